@@ -1,11 +1,13 @@
 // The device exclusion page, and what the main window does after either program page's OK.
 #include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 
 #include "app/Unit1.h"
 #include "history/EventLog.h"
 #include "lang/TextIds.h"
 #include "settings/SettingsFixture.h"
+#include "support/CameraServer.h"
 #include "settings/Unit_Panel8.h"
 #include "settings/Unit_Panel9.h"
 
@@ -201,4 +203,104 @@ TEST_F(DevicePageTest, ProgramPagesShowEveryTextWholeInBothLanguages) {
         }
         window.reset();
     }
+}
+
+namespace {
+QByteArray NetCamsFile(const QString& folder) {
+    QFile f(folder + "/netcams.txt");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST_F(DevicePageTest, TheNetworkCameraEditorAddsChangesAndRemovesCamerasOnDisk) {
+    StartProgram({kA}, 0);
+    TFrame_Panel9* page = OpenPage();
+    TNetCamEditor* ed = page->NetCams;
+    ed->Edit_Name->setText("Gate");
+    ed->Edit_Address->setText("rtsp://admin:pw@gate/live");
+    ed->BitBtn_Add->click();
+    EXPECT_TRUE(NetCamsFile(dir.path()).contains("Gate\trtsp://admin:pw@gate/live\n"));
+    ASSERT_EQ(page->CheckListBox1->count(), 2) << "listed after the local device at once";
+    EXPECT_EQ(page->CheckListBox1->item(1)->text(), "Gate");
+    EXPECT_EQ(ed->List_NetCams->item(0)->text(), "Gate  rtsp://admin:***@gate/live");
+    page->CheckListBox1->setCurrentRow(1);
+    EXPECT_EQ(page->Label2->text(), "rtsp://admin:***@gate/live");
+    Mark(page, 0, true);
+
+    // Nothing unusable is stored; the page says why.
+    ed->Edit_Address->setText("ftp://gate/live");
+    ed->BitBtn_Add->click();
+    EXPECT_EQ(ed->Label_Status->text(), LanguageText(text::kTheAddressMustBeginWithRtsp));
+    ed->Edit_Name->clear();
+    ed->Edit_Address->setText("http://yard/video");
+    ed->BitBtn_Add->click();
+    EXPECT_EQ(ed->Label_Status->text(), LanguageText(text::kEnterANameForTheCamera));
+    EXPECT_EQ(option->netCams.cams.size(), 1u);
+
+    ed->List_NetCams->setCurrentRow(0);
+    emit ed->List_NetCams->itemClicked(ed->List_NetCams->item(0));
+    EXPECT_EQ(ed->Edit_Address->text(), "rtsp://admin:pw@gate/live") << "edited in full";
+    ed->Edit_Name->setText("Front gate");
+    ed->CheckBox_Udp->setChecked(true);
+    ed->BitBtn_Change->click();
+    EXPECT_TRUE(NetCamsFile(dir.path()).contains("Front gate\trtsp://admin:pw@gate/live\tudp\n"));
+    EXPECT_EQ(Marks(page), (QList<bool>{true, false})) << "marks outlive the new list";
+    EXPECT_EQ(page->CheckListBox1->item(1)->text(), "Front gate");
+
+    ed->Edit_Name->setText("Yard");
+    ed->Edit_Address->setText("http://yard/video");
+    ed->BitBtn_Add->click();
+    ed->List_NetCams->setCurrentRow(0);
+    ed->BitBtn_Remove->click();
+    EXPECT_EQ(option->netCams.cams, (std::vector<NetCamEntry>{{"Yard", "http://yard/video"}}));
+    EXPECT_FALSE(NetCamsFile(dir.path()).contains("gate"));
+    ASSERT_EQ(page->CheckListBox1->count(), 2);
+    EXPECT_EQ(page->CheckListBox1->item(1)->text(), "Yard");
+    for (const QString& line : ReadLogLines(LogFileName(option->LogPath, QDate::currentDate())))
+        EXPECT_FALSE(line.contains(":pw@"));
+}
+
+TEST_F(DevicePageTest, ANewNetworkCameraTakesTheCellAfterTheLocalDevices) {
+    StartProgram({kA}, 0);
+    FreshRecord(0);
+    FreshRecord(1);
+    mainWindow = std::make_unique<TForm1>();
+    const QString address = QString("http://127.0.0.1:%1/video").arg(test::ClosedPort());
+    PressSettings([&](TForm_settings& w) {
+        TNetCamEditor* ed = DevicePage(w)->NetCams;
+        ed->Edit_Name->setText("Porch");
+        ed->Edit_Address->setText(address);
+        ed->BitBtn_Add->click();
+        DevicePage(w)->BitBtn2->click();
+    });
+    ASSERT_NE(gOption, nullptr);
+    EXPECT_EQ(gOption->deviceIds, (QStringList{kA, address}));
+    UsbCamera* porch = mainWindow->host.camera(1);
+    ASSERT_NE(porch, nullptr);
+    EXPECT_EQ(porch->settings->deviceFriendlyName.get(), "Porch");
+    // Nobody answers there: the camera waits for its stream, the window is not held up.
+    EXPECT_TRUE(test::WaitFor([&] { return porch->IsReconnecting(); }));
+}
+
+TEST_F(DevicePageTest, TryingAnAddressShowsItsLivePictureOrSaysItHasNone) {
+    QTemporaryDir frames;
+    test::CameraServer server(frames.path());
+    ASSERT_TRUE(server.Start());
+    StartProgram({kA}, 0);
+    TNetCamEditor* ed = OpenPage()->NetCams;
+    for (const char* path : {"/stream", "/snap.jpg"}) {
+        ed->Edit_Address->setText(server.Url(path));
+        ed->BitBtn_Try->click();
+        EXPECT_TRUE(test::WaitFor([&] {
+            return ed->Label_Status->text() == LanguageText(text::kTheCameraDeliversPictures) &&
+                   ed->Panel_Try->LatestFrame();
+        })) << path;
+        ASSERT_TRUE(ed->Panel_Try->LatestFrame());
+        EXPECT_EQ(ed->Panel_Try->LatestFrame()->width, 320);
+    }
+    ed->Edit_Address->setText(server.Url("/nothing-here"));
+    ed->BitBtn_Try->click();
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return ed->Label_Status->text() == LanguageText(text::kNoPictureFromThisAddress); }));
+    EXPECT_TRUE(option->netCams.cams.empty()) << "trying stores nothing";
 }

@@ -1,0 +1,55 @@
+// The network cameras the user keeps: "netcams.txt" in the user folder, one camera a line as
+// its name, a tab and its address (an optional third field "udp" asks RTSP over UDP). The
+// addresses may carry passwords, so the file is the owner's alone.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace trelvix {
+
+struct NetCamEntry {
+    QString name;
+    QString address;
+    bool udp = false;  // RTSP transport; TCP otherwise
+
+    bool operator==(const NetCamEntry&) const = default;
+};
+
+// "rtsp://", "rtsps://", "http://" or "https://" in any letter case.
+bool IsNetworkCameraAddress(const QString& address);
+bool IsRtspAddress(const QString& address);
+
+// The address with its password replaced: "rtsp://user:***@host/…". Anything without a
+// password comes back unchanged.
+QString MaskCredentials(const QString& address);
+
+// Comments and lines without a usable camera go to `otherLines` (when given), so a save
+// writes them back; empty lines are dropped.
+std::vector<NetCamEntry> ParseNetCams(const QByteArray& text, QStringList* otherLines = nullptr);
+QByteArray SerializeNetCams(const std::vector<NetCamEntry>& cams,
+                            const QStringList& otherLines = {});
+
+// Why an entry cannot be kept; empty when it can. Names and addresses must fit on one line.
+enum class NetCamProblem { kNone, kNoName, kBadAddress };
+NetCamProblem CheckNetCam(const NetCamEntry& cam);
+
+class NetCamList {
+public:
+    explicit NetCamList(const QString& folder) : path_(folder + QStringLiteral("netcams.txt")) {}
+
+    // Reads the file; one written by hand with wider permissions is made the owner's alone.
+    void Load();
+    // Owner-only, through a temporary file.
+    bool Save() const;
+    QString path() const { return path_; }
+
+    std::vector<NetCamEntry> cams;
+    QStringList otherLines;
+
+private:
+    QString path_;
+};
+
+}  // namespace trelvix

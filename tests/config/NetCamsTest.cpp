@@ -1,0 +1,117 @@
+// The network camera list: its file, its permissions, the masking of passwords and its place
+// in the device list.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "config/DeviceList.h"
+#include "config/NetCams.h"
+
+using namespace trelvix;
+
+namespace {
+int Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+}  // namespace
+
+TEST(NetCams, PasswordsAreMaskedWhateverTheAddressLooksLike) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rtsp://admin:secret@10.0.0.5:554/live", "rtsp://admin:***@10.0.0.5:554/live"},
+        {"http://u:p@ss@cam/x?a=b@c", "http://u:***@cam/x?a=b@c"},  // "@" in the password
+        {"HTTPS://u:p:w@cam", "HTTPS://u:***@cam"},
+        {"http://user@cam/x", "http://user@cam/x"},  // no password: nothing to hide
+        {"http://cam/a:b@c", "http://cam/a:b@c"},    // "@" only in the path
+        {"rtsp://cam:554/live", "rtsp://cam:554/live"},
+        {"not an address", "not an address"},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(MaskCredentials(in), out) << in;
+}
+
+TEST(NetCams, TheFileRoundTripsKeepsWhatItCannotUseAndIsTheOwnersAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/netcams.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "\xEF\xBB\xBF# my cameras\r\n"
+        "Gate\trtsp://admin:pw@10.0.0.5/live\r\n"
+        "\n"
+        "  Garden \t http://cam.local/video.mjpg \tudp\n"
+        "Broken\tftp://cam/x\n"
+        "no tab here\n"
+        "\tHttp://nameless/x\n"
+        "Caf\xC3\xA9\tRTSPS://cam/x\tUDP\n");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    NetCamList list(dir.path() + "/");
+    list.Load();
+    EXPECT_EQ(Mode(path), 0600) << "a hand-written file is tightened at start";
+    const std::vector<NetCamEntry> want = {
+        {"Gate", "rtsp://admin:pw@10.0.0.5/live", false},
+        {"Garden", "http://cam.local/video.mjpg", true},
+        {QString::fromUtf8("Caf\xC3\xA9"), "RTSPS://cam/x", true}};
+    EXPECT_EQ(list.cams, want);
+
+    list.cams.erase(list.cams.begin());
+    ASSERT_TRUE(list.Save());
+    EXPECT_EQ(Mode(path), 0600);
+    NetCamList again(dir.path() + "/");
+    again.Load();
+    EXPECT_EQ(again.cams, std::vector<NetCamEntry>(want.begin() + 1, want.end()));
+    // Lines the program cannot use are the user's to mend, never dropped by a save.
+    EXPECT_EQ(again.otherLines, (QStringList{"# my cameras", "Broken\tftp://cam/x", "no tab here",
+                                             "\tHttp://nameless/x"}));
+    again.Save();
+    NetCamList third(dir.path() + "/");
+    third.Load();
+    EXPECT_EQ(third.otherLines, again.otherLines) << "the header is not written twice";
+}
+
+TEST(NetCams, EntriesNeedANameAndAnAddressThatFitsOnOneLine) {
+    EXPECT_EQ(CheckNetCam({"A", "rtsp://h/x"}), NetCamProblem::kNone);
+    EXPECT_EQ(CheckNetCam({" ", "rtsp://h/x"}), NetCamProblem::kNoName);
+    EXPECT_EQ(CheckNetCam({"A\tB", "rtsp://h/x"}), NetCamProblem::kNoName);
+    EXPECT_EQ(CheckNetCam({"A", "rtsp://h/x\nB\thttp://evil"}), NetCamProblem::kBadAddress);
+    EXPECT_EQ(CheckNetCam({"A", "rtsp:///x"}), NetCamProblem::kBadAddress);
+    EXPECT_EQ(CheckNetCam({"A", "mms://h/x"}), NetCamProblem::kBadAddress);
+    EXPECT_EQ(CheckNetCam({"A", "http://h/a b"}), NetCamProblem::kBadAddress);
+}
+
+TEST(NetCams, NetworkCamerasFollowTheLocalDevicesAndCanBeExcluded) {
+    QTemporaryDir dir;
+    DeviceList::SetDeviceEnumerator([](QStringList* ids, QStringList* names) {
+        *ids << "/dev/video0"
+             << "/dev/video1";
+        *names << "USB A"
+               << "USB B";
+    });
+    DeviceList list(dir.path() + "/");
+    list.netCams.cams = {{"Gate", "rtsp://admin:pw@gate/live"}, {"Yard", "http://yard/m"}};
+    list.excludedDevices = {"/dev/video1"};
+    list.BuildDeviceList(3);
+    EXPECT_EQ(list.allDeviceIds, (QStringList{"/dev/video0", "/dev/video1",
+                                              "rtsp://admin:pw@gate/live", "http://yard/m"}));
+    EXPECT_EQ(list.allDeviceNames, (QStringList{"USB A", "USB B", "Gate", "Yard"}));
+    EXPECT_EQ(list.deviceIds,
+              (QStringList{"/dev/video0", "rtsp://admin:pw@gate/live", "http://yard/m"}));
+
+    // The editor's new list replaces the old cameras in place and is on disk at once.
+    ASSERT_TRUE(list.ReplaceNetCams({{"Door", "https://door/snap.jpg"}}));
+    EXPECT_EQ(list.allDeviceIds,
+              (QStringList{"/dev/video0", "/dev/video1", "https://door/snap.jpg"}));
+    EXPECT_EQ(list.allDeviceNames.size(), list.allDeviceIds.size());
+    NetCamList stored(dir.path() + "/");
+    stored.Load();
+    EXPECT_EQ(stored.cams, list.netCams.cams);
+
+    // An excluded camera's address (with its password) is written for the owner only.
+    list.excludedDevices = {"rtsp://admin:pw@gate/live"};
+    ASSERT_TRUE(list.SaveExcludedDevices());
+    EXPECT_EQ(Mode(dir.path() + "/device.bin"), 0600);
+    DeviceList::SetDeviceEnumerator(nullptr);
+}
