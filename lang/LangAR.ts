@@ -1453,6 +1453,11 @@
         <extracomment>log: an event mail could not be sent; %1 is the reason</extracomment>
         <translation>فشل إرسال البريد: %1</translation>
     </message>
+    <message id="31030">
+        <source>Recording failed: the file could not be written</source>
+        <extracomment>log: a camera's recording stopped because its file could not be created or written (not a full disk); the file column names the folder</extracomment>
+        <translation>فشل التسجيل: تعذّرت كتابة الملف</translation>
+    </message>
     <message id="31100">
         <source>List</source>
         <extracomment>log viewer: tab of the list of entries</extracomment>
