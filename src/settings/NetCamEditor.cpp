@@ -31,6 +31,12 @@ TNetCamEditor::TNetCamEditor(QWidget* parent)
     Edit_Address->setObjectName(QStringLiteral("Edit_Address"));
     Edit_Address->setPlaceholderText(QStringLiteral("rtsp://user:password@host/stream"));
     CheckBox_Udp = new QCheckBox(LanguageText(text::kRTSPOverUDP), this);
+    CheckBox_Copy = new QCheckBox(LanguageText(text::kRecordTheCameraSOwnStream), this);
+    CheckBox_Copy->setObjectName(QStringLiteral("CheckBox_Copy"));
+    Label_Detect = new QLabel(LanguageText(text::kSmallerStreamForDetectionOptional), this);
+    Edit_Detect = new QLineEdit(this);
+    Edit_Detect->setObjectName(QStringLiteral("Edit_Detect"));
+    Edit_Detect->setPlaceholderText(QStringLiteral("rtsp://user:password@host/substream"));
     BitBtn_Add = Button(text::kAdd, "BitBtn_Add", this);
     BitBtn_Change = Button(text::kChange, "BitBtn_Change", this);
     BitBtn_Remove = Button(text::kRemove, "BitBtn_Remove", this);
@@ -50,11 +56,14 @@ TNetCamEditor::TNetCamEditor(QWidget* parent)
     grid->addWidget(CheckBox_Udp, 5, 1, 1, 2);
     grid->addWidget(Label_Address, 6, 0);
     grid->addWidget(Edit_Address, 7, 0, 1, 3);
+    grid->addWidget(CheckBox_Copy, 8, 0, 1, 3);
+    grid->addWidget(Label_Detect, 9, 0, 1, 3);
+    grid->addWidget(Edit_Detect, 10, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn_Add, BitBtn_Change, BitBtn_Remove, BitBtn_Try})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 8, 0, 1, 3);
-    grid->addWidget(Label_Status, 9, 0, 1, 3);
+    grid->addLayout(buttons, 11, 0, 1, 3);
+    grid->addWidget(Label_Status, 12, 0, 1, 3);
     grid->setColumnStretch(0, 1);
 
     connect(List_NetCams, &QListWidget::currentRowChanged, this, &TNetCamEditor::ListClick);
@@ -76,16 +85,22 @@ TNetCamEditor::~TNetCamEditor() {
 void TNetCamEditor::FillList() {
     List_NetCams->clear();
     if (!gOption) return;
-    // The list never shows a password; the address field is where it is edited.
-    for (const NetCamEntry& cam : gOption->netCams.cams)
-        List_NetCams->addItem(cam.name + QStringLiteral("  ") + MaskCredentials(cam.address));
+    // The list never shows a password; the address fields are where they are edited.
+    for (const NetCamEntry& cam : gOption->netCams.cams) {
+        QString item = cam.name + QStringLiteral("  ") + MaskCredentials(cam.address);
+        if (!cam.detect.isEmpty()) item += QStringLiteral("  + ") + MaskCredentials(cam.detect);
+        List_NetCams->addItem(item);
+    }
 }
 
 NetCamEntry TNetCamEditor::Entered() const {
     const QString address = Edit_Address->text().trimmed();
-    // The transport means something to RTSP only.
-    return {Edit_Name->text().trimmed(), address,
-            CheckBox_Udp->isChecked() && IsRtspAddress(address)};
+    // The transport and the copy mean something to RTSP only.
+    const bool rtsp = IsRtspAddress(address);
+    const bool copy = CheckBox_Copy->isChecked() && rtsp;
+    // The detection stream stands in for the pictures of a copied stream only.
+    return {Edit_Name->text().trimmed(), address, CheckBox_Udp->isChecked() && rtsp, copy,
+            copy ? Edit_Detect->text().trimmed() : QString()};
 }
 
 bool TNetCamEditor::Acceptable(const NetCamEntry& cam) {
@@ -123,6 +138,8 @@ void TNetCamEditor::ListClick() {
     Edit_Name->setText(cam.name);
     Edit_Address->setText(cam.address);
     CheckBox_Udp->setChecked(cam.udp);
+    CheckBox_Copy->setChecked(cam.copy);
+    Edit_Detect->setText(cam.detect);
 }
 
 void TNetCamEditor::AddClick() {
@@ -139,7 +156,10 @@ void TNetCamEditor::ChangeClick() {
     if (!gOption || row < 0 || size_t(row) >= gOption->netCams.cams.size() || !Acceptable(cam))
         return;
     std::vector<NetCamEntry> cams = gOption->netCams.cams;
+    // Options of a later version stay with the camera.
+    const QStringList other = cams[size_t(row)].otherOptions;
     cams[size_t(row)] = cam;
+    cams[size_t(row)].otherOptions = other;
     Store(cams);
 }
 

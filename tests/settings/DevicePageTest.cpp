@@ -241,8 +241,14 @@ TEST_F(DevicePageTest, TheNetworkCameraEditorAddsChangesAndRemovesCamerasOnDisk)
     EXPECT_EQ(ed->Edit_Address->text(), "rtsp://admin:pw@gate/live") << "edited in full";
     ed->Edit_Name->setText("Front gate");
     ed->CheckBox_Udp->setChecked(true);
+    ed->CheckBox_Copy->setChecked(true);
+    ed->Edit_Detect->setText("rtsp://admin:pw@gate/sub");
     ed->BitBtn_Change->click();
-    EXPECT_TRUE(NetCamsFile(dir.path()).contains("Front gate\trtsp://admin:pw@gate/live\tudp\n"));
+    EXPECT_TRUE(NetCamsFile(dir.path())
+                    .contains("Front gate\trtsp://admin:pw@gate/live\tudp record=copy "
+                              "detect=rtsp://admin:pw@gate/sub\n"));
+    EXPECT_EQ(ed->List_NetCams->item(0)->text(),
+              "Front gate  rtsp://admin:***@gate/live  + rtsp://admin:***@gate/sub");
     EXPECT_EQ(Marks(page), (QList<bool>{true, false})) << "marks outlive the new list";
     EXPECT_EQ(page->CheckListBox1->item(1)->text(), "Front gate");
 
